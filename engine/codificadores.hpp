@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "jelmo_operandos.hpp"
 #include "maquinas.hpp"
 #include "montagem.hpp"
 
@@ -26,8 +27,11 @@ int32_t tamanhoJelmo(Montador& m, const LinhaInstrucao& instrucao,
 // The length that tamanhoJelmo finds and keeps for a line when working it out reports nothing in
 // any run, found from the operands' forms alone; 0 where it keeps none (no general operands, a
 // wrong operand count, a displacement that may report) and for every other machine's rows.
+// Given `formas`, the general operands' forms it read go there: all of them where it finds a
+// length.
 int32_t tamanhoJelmoPelaForma(const LinhaInstrucao& instrucao,
-                              std::span<const std::string_view> operandos);
+                              std::span<const std::string_view> operandos,
+                              FormasJelmo* formas = nullptr);
 // The length that tamanhoJelmo gives without looking at the operands (the row's own, or the one
 // pass 1 kept for the line); nullopt where it must work it out. Inline: asked twice of most
 // Jelmo lines in pass 1.

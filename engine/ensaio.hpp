@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "diagnosticos.hpp"
@@ -70,6 +71,18 @@ class Ensaio {
         bytes_ = (bytes_ & ~(uint64_t{0xFF} << bits)) | uint64_t(valor & 0xFF) << bits;
         escritos_ |= 1u << deslocamento;
     }
+    // A word, high byte first: both bytes in one step where both fall among the line's.
+    void anotaPalavra(int64_t endereco, int32_t valor) {
+        const int64_t deslocamento = endereco - endereco_;
+        if (deslocamento < 0 || deslocamento + 1 >= LinhaEnsaiada::kMaxBytes) {
+            anota(endereco, valor >> 8);
+            return anota(endereco + 1, valor);
+        }
+        const auto bits = static_cast<unsigned>(8 * deslocamento);
+        const uint64_t palavra = uint64_t((valor >> 8) & 0xFF) | uint64_t(valor & 0xFF) << 8;
+        bytes_ = (bytes_ & ~(uint64_t{0xFFFF} << bits)) | palavra << bits;
+        escritos_ |= 3u << deslocamento;
+    }
     void falha() { falhou_ = true; }
     // Ends the rehearsal: what pass 2 would write, with a counter moved by `avanco`, goes into
     // `linha`; false where it failed, with `linha` untouched.
@@ -81,8 +94,12 @@ class Ensaio {
         linha.endereco_ = endereco_;
         linha.tamanho_ = static_cast<uint8_t>(tamanho);
         linha.avanco_ = static_cast<uint8_t>(avanco);
-        for (size_t k = 0; k < LinhaEnsaiada::kMaxBytes; ++k)
-            linha.bytes_[k] = static_cast<uint8_t>(bytes_ >> (8 * k));
+        if constexpr (std::endian::native == std::endian::little) { // bytes_ in memory order
+            std::memcpy(linha.bytes_.data(), &bytes_, LinhaEnsaiada::kMaxBytes);
+        } else {
+            for (size_t k = 0; k < LinhaEnsaiada::kMaxBytes; ++k)
+                linha.bytes_[k] = static_cast<uint8_t>(bytes_ >> (8 * k));
+        }
         return true;
     }
 

@@ -35,16 +35,15 @@ std::optional<size_t> operandosExigidos(Forma forma) {
 // MOV src, dst (ADD, SUB, CMP, AND, OR): the source's word comes before the destination's.
 void geraDoisOperandos(const LinhaJelmo& l, int32_t codigo) {
     const int32_t palavraFonte = soma32(l.endereco, 2);
-    const OperandoCodificado fonte = codificaOperando(l, l.operandos[0], true, palavraFonte);
+    const OperandoCodificado fonte = codificaOperando(l, 0, true, palavraFonte);
     const int32_t palavraDestino = soma32(palavraFonte, fonte.temPalavraExtra ? 2 : 0);
-    const OperandoCodificado destino = codificaOperando(l, l.operandos[1], false, palavraDestino);
+    const OperandoCodificado destino = codificaOperando(l, 1, false, palavraDestino);
     armazenaPalavra(l.m, codigo | fonte.campo() << 6 | destino.campo(), l.endereco, l.numLinha);
 }
 
 // CLR dst (NOT ... SBC) | JMP dst
 void geraUmOperando(const LinhaJelmo& l, const LinhaInstrucao& instrucao) {
-    const OperandoCodificado destino =
-        codificaOperando(l, l.operandos[0], false, soma32(l.endereco, 2));
+    const OperandoCodificado destino = codificaOperando(l, 0, false, soma32(l.endereco, 2));
     if (instrucao.forma == Forma::Salto && destino.modo == 0)
         l.aviso("O modo 0 não pode ser usado para instruções de desvio incondicional");
     armazenaPalavra(l.m, instrucao.opcode | destino.campo(), l.endereco, l.numLinha);
@@ -57,8 +56,7 @@ void geraSubrotina(const LinhaJelmo& l, int32_t codigo) {
         palavra |= *ligacao << 8;
     else
         l.erro("Especificação incorreta de registrador de ligação: " + trecho(l.operandos[0]));
-    const OperandoCodificado destino =
-        codificaOperando(l, l.operandos[1], false, soma32(l.endereco, 2));
+    const OperandoCodificado destino = codificaOperando(l, 1, false, soma32(l.endereco, 2));
     if (destino.modo == 0)
         l.aviso("O modo 0 não pode ser usado para instruções de desvio para subrotina");
     armazenaPalavra(l.m, palavra | destino.campo(), l.endereco, l.numLinha);
@@ -151,13 +149,15 @@ void geraInstrucao(const LinhaJelmo& l, const LinhaInstrucao& instrucao) {
 } // namespace
 
 int32_t tamanhoJelmoPelaForma(const LinhaInstrucao& instrucao,
-                              std::span<const std::string_view> operandos) {
+                              std::span<const std::string_view> operandos, FormasJelmo* formas) {
     if (operandosGerais(instrucao.forma) == 0 ||
         operandos.size() != *operandosExigidos(instrucao.forma))
         return 0;
     int32_t tamanho = 2;
-    for (std::string_view operando : operandos) {
-        const PalavraExtra palavra = palavraExtraPelaForma(operando);
+    for (size_t k = 0; k < operandos.size(); ++k) {
+        const FormaEscrita forma = formaEscrita(operandos[k]);
+        if (formas) (*formas)[k] = forma;
+        const PalavraExtra palavra = palavraExtraPelaForma(forma);
         if (palavra == PalavraExtra::Reportavel) return 0;
         if (palavra == PalavraExtra::Silenciosa) tamanho += 2;
     }
@@ -194,7 +194,7 @@ void geraJelmo(Montador& m, const LinhaInstrucao& instrucao,
             "Número incorreto de operandos para instrução " + std::string(mnemonico), numLinha);
         return;
     }
-    geraInstrucao({{m, operandos, numLinha}, instrucao, contPosicao}, instrucao);
+    geraInstrucao({{m, operandos, numLinha}, instrucao, contPosicao, m.formasJelmo}, instrucao);
 }
 
 } // namespace orvandel

@@ -50,32 +50,35 @@ std::string_view semParenteses(std::string_view s) {
     return s.substr(1, s.size() - 2);
 }
 
-// d(Rn) (mode 3; 7 inside parentheses): accepted when d is a numeral or a symbol reference
-// that is defined now. A numeral too large abandons the run naming it in upper case.
-std::optional<FormaRegistrador> decompoeIndexado(Montador& m, std::string_view s, int modo,
-                                                 int32_t numLinha) {
-    FormaRegistrador forma{numeroDe(s.substr(s.size() - 3, 2)), modo, s.substr(0, s.size() - 4)};
-    const Numeral numeral = leNumeral(forma.deslocamento);
-    forma.numeral = numeral.ehNumero;
-    if (!numeral.ehNumero) {
-        if (!resolveSimbolo(m, forma.deslocamento, forma.valor, numLinha)) return std::nullopt;
-    } else if (numeral.cabe) {
-        forma.valor = numeral.valor;
-    } else {
-        converteNumero(m, maiusculas(forma.deslocamento), numLinha); // throws
-    }
-    return forma;
+// The text inside the deferred forms' parentheses (modes 4 to 7), else the operand itself.
+std::string_view formaDireta(std::string_view operando, int modo) {
+    return modo >= 4 ? semParenteses(operando) : operando;
 }
 
-// Whether converting the displacement of d(Rn) reports nothing and abandons nothing, whatever
-// symbols are defined: a numeral that fits, a name alone, or "S+n" / "S-n" with an n that fits.
-// Only these lookups are skipped: an unknown name makes no report.
-bool deslocamentoSilencioso(std::string_view deslocamento) {
-    if (const Numeral numeral = leNumeral(deslocamento); numeral.ehNumero) return numeral.cabe;
+// The d of d(Rn) or (d(Rn)).
+std::string_view deslocamentoEscrito(std::string_view operando, int modo) {
+    const std::string_view s = formaDireta(operando, modo);
+    return s.substr(0, s.size() - 4);
+}
+
+// d(Rn) (mode 3; 7 inside parentheses), the d of `s` read as a numeral where it is one.
+FormaEscrita formaIndexada(std::string_view s, int modo) {
+    using Tipo = FormaEscrita::Tipo;
+    FormaEscrita forma{Tipo::Nome, static_cast<uint8_t>(modo),
+                       static_cast<uint8_t>(numeroDe(s.substr(s.size() - 3, 2)))};
+    const std::string_view deslocamento = s.substr(0, s.size() - 4);
+    if (const Numeral numeral = leNumeral(deslocamento); numeral.ehNumero) {
+        forma.tipo = numeral.cabe ? Tipo::Numeral : Tipo::NumeralGrande;
+        forma.valor = numeral.cabe ? numeral.valor : 0;
+        return forma;
+    }
+    // "S", "S+n" or "S-n" with an n that fits: converting it never reports (an unknown name
+    // makes no report either).
     size_t operador = deslocamento.find('+');
     if (operador == std::string_view::npos) operador = deslocamento.find('-');
-    return operador == std::string_view::npos ||
-           numeralRepresentavel(deslocamento.substr(operador + 1));
+    forma.nomeSilencioso = operador == std::string_view::npos ||
+                           numeralRepresentavel(deslocamento.substr(operador + 1));
+    return forma;
 }
 
 // A symbolic displacement on R7 is relative to the program counter as it stands once this word
@@ -122,16 +125,37 @@ OperandoCodificado codificaSobreR7(const LinhaJelmo& linha, std::string_view ope
 
 } // namespace
 
-std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
-                                                 int32_t numLinha) {
+FormaEscrita formaEscrita(std::string_view operando) {
+    using Tipo = FormaEscrita::Tipo;
     const bool indireto = entreParenteses(operando);
     const std::string_view s = indireto ? semParenteses(operando) : operando;
     const int base = indireto ? 4 : 0; // the deferred modes are the direct ones plus 4
-    if (ehRegistrador(s)) return FormaRegistrador{numeroDe(s), base, {}};
-    if (ehPosIncremento(s)) return FormaRegistrador{numeroDe(s.substr(1, 2)), base + 1, {}};
-    if (ehPreDecremento(s)) return FormaRegistrador{numeroDe(s.substr(2, 2)), base + 2, {}};
-    if (!ehIndexado(s)) return std::nullopt;
-    return decompoeIndexado(m, s, base + 3, numLinha);
+    const auto semDeslocamento = [base](int modo, std::string_view registrador) {
+        return FormaEscrita{Tipo::SemDeslocamento, static_cast<uint8_t>(base + modo),
+                            static_cast<uint8_t>(numeroDe(registrador))};
+    };
+    if (ehRegistrador(s)) return semDeslocamento(0, s);
+    if (ehPosIncremento(s)) return semDeslocamento(1, s.substr(1, 2));
+    if (ehPreDecremento(s)) return semDeslocamento(2, s.substr(2, 2));
+    if (!ehIndexado(s)) return {};
+    return formaIndexada(s, base + 3);
+}
+
+// A displacement is accepted when it is a numeral or a symbol reference that is defined now. A
+// numeral too large abandons the run naming it in upper case.
+std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
+                                                 const FormaEscrita& forma, int32_t numLinha) {
+    using Tipo = FormaEscrita::Tipo;
+    if (forma.tipo == Tipo::Outra) return std::nullopt;
+    if (forma.tipo == Tipo::SemDeslocamento)
+        return FormaRegistrador{forma.registrador, forma.modo, {}};
+    FormaRegistrador r{forma.registrador, forma.modo, deslocamentoEscrito(operando, forma.modo),
+                       forma.valor, forma.tipo != Tipo::Nome};
+    if (forma.tipo == Tipo::NumeralGrande)
+        converteNumero(m, maiusculas(r.deslocamento), numLinha); // throws
+    else if (forma.tipo == Tipo::Nome && !resolveSimbolo(m, r.deslocamento, r.valor, numLinha))
+        return std::nullopt;
+    return r;
 }
 
 std::optional<int> registradorNomeado(std::string_view texto) {
@@ -139,31 +163,35 @@ std::optional<int> registradorNomeado(std::string_view texto) {
     return texto[1] - '0';
 }
 
-// Only the forms without a displacement (modes 0, 1, 2, 4, 5, 6) go without a word, so the
-// answer needs no FormaRegistrador. An indexed form whose displacement may report is still
-// decomposed, for those messages: both passes and every length report them again, as
-// decompoeOperando does.
-PalavraExtra palavraExtraPelaForma(std::string_view operando) {
-    const std::string_view s = entreParenteses(operando) ? semParenteses(operando) : operando;
-    if (ehRegistrador(s) || ehPosIncremento(s) || ehPreDecremento(s)) return PalavraExtra::Nenhuma;
-    if (!ehIndexado(s) || deslocamentoSilencioso(s.substr(0, s.size() - 4)))
+// Only the forms without a displacement (modes 0, 1, 2, 4, 5, 6) go without a word.
+PalavraExtra palavraExtraPelaForma(const FormaEscrita& forma) {
+    using Tipo = FormaEscrita::Tipo;
+    switch (forma.tipo) {
+    case Tipo::SemDeslocamento:
+        return PalavraExtra::Nenhuma;
+    case Tipo::NumeralGrande:
+        return PalavraExtra::Reportavel;
+    case Tipo::Nome:
+        return forma.nomeSilencioso ? PalavraExtra::Silenciosa : PalavraExtra::Reportavel;
+    default:
         return PalavraExtra::Silenciosa;
-    return PalavraExtra::Reportavel;
+    }
 }
 
+// An indexed form whose displacement may report is still decomposed, for those messages: both
+// passes and every length report them again, as decompoeOperando does.
 PalavraExtra palavraExtra(Montador& m, std::string_view operando, int32_t numLinha) {
-    const PalavraExtra palavra = palavraExtraPelaForma(operando);
-    if (palavra == PalavraExtra::Reportavel) {
-        const std::string_view s = entreParenteses(operando) ? semParenteses(operando) : operando;
-        decompoeIndexado(m, s, 3, numLinha);
-    }
+    const FormaEscrita forma = formaEscrita(operando);
+    const PalavraExtra palavra = palavraExtraPelaForma(forma);
+    if (palavra == PalavraExtra::Reportavel) decompoeOperando(m, operando, forma, numLinha);
     return palavra;
 }
 
-OperandoCodificado codificaOperando(const LinhaJelmo& linha, std::string_view operando, bool fonte,
+OperandoCodificado codificaOperando(const LinhaJelmo& linha, size_t indice, bool fonte,
                                     int32_t enderecoPalavra) {
+    const std::string_view operando = linha.operandos[indice];
     if (const std::optional<FormaRegistrador> forma =
-            decompoeOperando(linha.m, operando, linha.numLinha))
+            decompoeOperando(linha.m, operando, linha.forma(indice), linha.numLinha))
         return codificaRegistrador(linha, *forma, fonte, enderecoPalavra);
     return codificaSobreR7(linha, operando, enderecoPalavra);
 }

@@ -2,8 +2,10 @@
 // and the encoding of one operand into a mode, a register and an optional palavraExtra.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,38 @@ struct FormaRegistrador {
     bool numeral = false;          // whether the displacement is written as a numeral
 };
 
+// What an operand's text alone tells of its form, whatever the run defines: one of the register
+// forms taken apart (mode, register, and how the displacement of d(Rn) and (d(Rn)) is written),
+// or none of them. Worked out once per operand: by the thread ahead of pass 1 for the lines it
+// splits, which leaves the pass only the symbols to resolve.
+struct FormaEscrita {
+    enum class Tipo : uint8_t {
+        Outra,           // no register form: an address, an immediate, or malformed
+        SemDeslocamento, // Rn, (Rn)+, -(Rn) and their deferred forms
+        Numeral,         // d a numeral that fits, whose value is `valor`
+        NumeralGrande,   // d a numeral too large: converting it abandons the run
+        Nome,            // d anything else, read as a symbol reference
+    };
+    Tipo tipo = Tipo::Outra;
+    uint8_t modo = 0;
+    uint8_t registrador = 0;
+    bool nomeSilencioso = false; // a Nome whose conversion reports nothing in any run
+    int32_t valor = 0;
+};
+FormaEscrita formaEscrita(std::string_view operando);
+
+// The forms of an instruction's general operands, in order: two at most.
+using FormasJelmo = std::array<FormaEscrita, 2>;
+
 // The operand as one of the register forms whose displacement, if any, is a numeral or a symbol
 // reference defined now; nullopt for anything else. Reports only what resolveSimbolo reports.
+// `forma` is formaEscrita's for the operand.
 std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
-                                                 int32_t numLinha);
+                                                 const FormaEscrita& forma, int32_t numLinha);
+inline std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
+                                                        int32_t numLinha) {
+    return decompoeOperando(m, operando, formaEscrita(operando), numLinha);
+}
 // The number of a bare register name "R0" to "R7" (any case), as JSR, RTS and SOB write them.
 std::optional<int> registradorNomeado(std::string_view texto);
 
@@ -39,12 +69,18 @@ enum class PalavraExtra { Nenhuma, Silenciosa, Reportavel };
 PalavraExtra palavraExtra(Montador& m, std::string_view operando, int32_t numLinha);
 // The same answer from the operand's form alone, without the messages: what a thread that
 // shares nothing with the run can work out.
-PalavraExtra palavraExtraPelaForma(std::string_view operando);
+PalavraExtra palavraExtraPelaForma(const FormaEscrita& forma);
 
 // The instruction line that an operand belongs to.
 struct LinhaJelmo : ContextoLinha {
     const LinhaInstrucao& instrucao;
     int32_t endereco; // the instruction's first byte
+    // The general operands' forms as the thread ahead found them; none where it did not.
+    std::span<const FormaEscrita> formas = {};
+
+    FormaEscrita forma(size_t operando) const {
+        return operando < formas.size() ? formas[operando] : formaEscrita(operandos[operando]);
+    }
 };
 
 struct OperandoCodificado {
@@ -56,9 +92,9 @@ struct OperandoCodificado {
     int32_t campo() const { return modo << 3 | registrador; }
 };
 
-// Encodes one general operand and places its palavraExtra, if it has one, at `enderecoPalavra`.
-// `fonte` marks the source operand of a two-operand instruction.
-OperandoCodificado codificaOperando(const LinhaJelmo& linha, std::string_view operando, bool fonte,
+// Encodes the line's general operand number `indice` and places its palavraExtra, if it has one,
+// at `enderecoPalavra`. `fonte` marks the source operand of a two-operand instruction.
+OperandoCodificado codificaOperando(const LinhaJelmo& linha, size_t indice, bool fonte,
                                     int32_t enderecoPalavra);
 
 } // namespace orvandel

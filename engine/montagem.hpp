@@ -13,6 +13,7 @@
 
 #include "diagnosticos.hpp"
 #include "ensaio.hpp"
+#include "jelmo_operandos.hpp"
 #include "memoria.hpp"
 #include "orvandel/montagem.hpp"
 #include "simbolos.hpp"
@@ -66,6 +67,9 @@ struct Montador {
     std::pmr::vector<LinhaEnsaiada> ensaiadas;
     Ensaio* ensaio = nullptr;
     bool ensaiaPassagem2 = true;
+    // While pass 1 rehearses a Jelmo line that the thread ahead split, the forms of its general
+    // operands as the thread found them, which the encoder then need not work out; else empty.
+    std::span<const FormaEscrita> formasJelmo;
     Rastreio* rastreio = nullptr;
     // From how many lines on pass 1 has a second thread split lines ahead of it: below that,
     // starting the thread costs more than it saves. Like the rehearsal, only saves time.
@@ -88,6 +92,7 @@ struct Montador {
     // The one write of a 16-bit word, high byte first as Jelmo stores it; either byte that falls
     // outside the image is dropped alone.
     void escrevePalavra(int64_t endereco, int32_t valor, int32_t numLinha) {
+        if (ensaio) return ensaio->anotaPalavra(endereco, valor);
         escreveByte(endereco, valor >> 8, numLinha);
         escreveByte(endereco + 1, valor, numLinha);
     }

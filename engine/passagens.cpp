@@ -41,9 +41,11 @@ int32_t valorConstante(Montador& m, std::string_view operando, int32_t numLinha)
     return converteConstante(m, operando, numLinha);
 }
 
-void defineRotulo(Montador& m, const elemLinha& e, int32_t contPosicao, int32_t numLinha) {
+// `fatos` are the label's (see fatosDoRotulo).
+void defineRotulo(Montador& m, const elemLinha& e, FatosRotulo fatos, int32_t contPosicao,
+                  int32_t numLinha) {
     int32_t existente = 0;
-    if (!simboloBemFormado(e.rotulo)) {
+    if (!fatos.bemFormado) {
         m.diag.registraErro("Símbolo mal formado: " + trecho(e.rotulo), numLinha);
         return;
     }
@@ -51,7 +53,7 @@ void defineRotulo(Montador& m, const elemLinha& e, int32_t contPosicao, int32_t 
         m.diag.registraErro("Símbolo Redefinido: " + trecho(e.rotulo) + kSemCodigo, numLinha);
         return;
     }
-    if (simboloReservado(e.rotulo, m.maquina)) {
+    if (fatos.reservado) {
         m.diag.registraErro("Símbolo reservado: " + trecho(e.rotulo) + kSemCodigo, numLinha);
         return;
     }
@@ -63,7 +65,7 @@ void defineRotulo(Montador& m, const elemLinha& e, int32_t contPosicao, int32_t 
     } else {
         m.diag.registraErro("Definição de constante inválida", numLinha);
     }
-    if (m.tabInstrucoes.busca(e.rotulo))
+    if (fatos.mnemonico)
         m.diag.registraAviso("Símbolo definido é mnemônico de instrução: " + trecho(e.rotulo),
                              numLinha);
     if (e.operacao == "ORG")
@@ -146,15 +148,33 @@ bool dadoEnsaiavel(int32_t antes, int32_t depois) {
     return avanco > 0 && avanco <= LinhaEnsaiada::kMaxBytes;
 }
 
+// The Jelmo operand forms that the run's encoder takes while this lives.
+class FormasEmUso {
+  public:
+    FormasEmUso(Montador& m, std::span<const FormaEscrita> formas) : m_(m) {
+        m_.formasJelmo = formas;
+    }
+    ~FormasEmUso() { m_.formasJelmo = {}; }
+    FormasEmUso(const FormasEmUso&) = delete;
+    FormasEmUso& operator=(const FormasEmUso&) = delete;
+
+  private:
+    Montador& m_;
+};
+
 // The counter after an instruction line in pass 1. Its operands are read as written: the length
 // rules and the encoders read them in any case, and quote them in upper case themselves.
+// `formas` are its Jelmo operands' forms where the thread ahead found them.
 int32_t contaInstrucao(Montador& m, const tipoInstrucao& instrucao,
-                       std::span<const std::string_view> operandos, int32_t contPosicao,
+                       std::span<const std::string_view> operandos,
+                       std::span<const FormaEscrita> formas, int32_t contPosicao,
                        int32_t numLinha) {
     const int32_t depois = soma32(contPosicao, tamanhoDaLinha(m, instrucao, operandos, numLinha));
-    if (m.ensaiaPassagem2)
+    if (m.ensaiaPassagem2) {
+        const FormasEmUso emUso(m, formas);
         ensaia(m, contPosicao, numLinha,
                [&] { return ensaiaInstrucao(m, instrucao, operandos, contPosicao, numLinha); });
+    }
     return depois;
 }
 
@@ -207,6 +227,13 @@ void emCaixaAlta(elemLinha& e, std::string_view texto, std::string_view maiuscul
         operando = mesmoTrecho(operando, texto, maiusculo);
 }
 
+// What pass 1 takes of a line's split besides its tokens.
+struct LinhaDividida {
+    const tipoInstrucao* instrucao = nullptr; // its operation's row, for an instruction
+    FatosRotulo rotulo;                       // for a line with a label
+    std::span<const FormaEscrita> formas;     // a Jelmo instruction's, as the thread found them
+};
+
 // Pass 1's lines split as written: by the thread ahead, in a run long enough to repay starting
 // one on a machine with a core to spare, and here wherever it has not. A Jelmo length the thread
 // found is kept as tamanhoJelmo would keep it, which then finds it.
@@ -217,30 +244,36 @@ class LinhasDaPassagem1 {
         : m_(m), linhas_(linhas) {
         if (linhas.size() >= m.linhasParaSepararAdiante && std::thread::hardware_concurrency() >= 2)
             try {
-                adiantada_ = std::make_unique<SeparacaoAdiantada>(linhas, m.codificacao,
+                adiantada_ = std::make_unique<SeparacaoAdiantada>(linhas, m.codificacao, m.maquina,
                                                                   m.tabInstrucoes, porCortar);
             } catch (const std::system_error&) { // no thread to be had: the pass splits every line
             }
         if (!adiantada_ && porCortar) porCortar->cortaAte(linhas.size());
     }
 
-    // Line i split into `e`, with the instruction row of its operation if it has one: the text
-    // that was split, or nullopt for a line that holds no token.
-    std::optional<std::string_view> separa(size_t i, elemLinha& e,
-                                           const tipoInstrucao*& instrucao) {
+    // Line i split into `e`, and what else `d` takes of it: the text that was split, or nullopt
+    // for a line that holds no token.
+    std::optional<std::string_view> separa(size_t i, elemLinha& e, LinhaDividida& d) {
         const LinhaSeparada* pronta = adiantada_ ? adiantada_->linha(i) : nullptr; // cut by now
         const std::string_view linha = linhas_[i];
         if (pronta && pronta->estado == LinhaSeparada::Estado::SemTokens) return std::nullopt;
         if (pronta && pronta->estado == LinhaSeparada::Estado::Separada) {
             pronta->preenche(e, linha);
-            instrucao = pronta->instrucao < 0
-                            ? nullptr
-                            : &m_.tabInstrucoes.entradas()[static_cast<size_t>(pronta->instrucao)];
+            d.instrucao =
+                pronta->instrucao < 0
+                    ? nullptr
+                    : &m_.tabInstrucoes.entradas()[static_cast<size_t>(pronta->instrucao)];
             if (pronta->tamanhoJelmo != 0 && i < m_.tamanhosJelmo.size())
                 m_.tamanhosJelmo[i] = pronta->tamanhoJelmo;
+            d.rotulo = pronta->fatosRotulo;
+            d.formas = pronta->formasProntas();
             return pronta->texto.em(linha);
         }
-        return separaEBusca(linha, m_.codificacao, m_.tabInstrucoes, e, buffer_, instrucao);
+        const std::optional<std::string_view> texto =
+            separaEBusca(linha, m_.codificacao, m_.tabInstrucoes, e, buffer_, d.instrucao);
+        if (texto && !e.rotulo.empty())
+            d.rotulo = fatosDoRotulo(e.rotulo, m_.maquina, m_.tabInstrucoes);
+        return texto;
     }
 
   private:
@@ -266,20 +299,21 @@ void primeiraPassagem(Montador& m, std::span<const std::string_view> linhas,
     for (size_t i = 0; i < linhas.size(); ++i) {
         const auto numLinha = static_cast<int32_t>(i);
         anotaPosicao(m.rastreio ? &m.rastreio->passagem1 : nullptr, contPosicao);
-        const tipoInstrucao* instrucao = nullptr;
-        const std::optional<std::string_view> separada = separadas.separa(i, e, instrucao);
+        LinhaDividida d;
+        const std::optional<std::string_view> separada = separadas.separa(i, e, d);
         if (!separada) continue;
         const std::string_view texto = *separada;
-        if (instrucao) {
+        if (d.instrucao) {
             if (!e.rotulo.empty()) {
                 e.rotulo = emMaiusculas(e.rotulo, rotulo);
-                defineRotulo(m, e, contPosicao, numLinha);
+                defineRotulo(m, e, d.rotulo, contPosicao, numLinha);
             }
-            contPosicao = contaInstrucao(m, *instrucao, e.operandos, contPosicao, numLinha);
+            contPosicao =
+                contaInstrucao(m, *d.instrucao, e.operandos, d.formas, contPosicao, numLinha);
             continue;
         }
         emCaixaAlta(e, texto, emMaiusculas(texto, maiusculo), escritos);
-        if (!e.rotulo.empty()) defineRotulo(m, e, contPosicao, numLinha);
+        if (!e.rotulo.empty()) defineRotulo(m, e, d.rotulo, contPosicao, numLinha);
         if (!e.operacao.empty())
             contPosicao = contaDiretivaOuDado(m, e, escritos, contPosicao, numLinha);
     }

@@ -40,7 +40,7 @@ std::optional<std::string_view> separaEBusca(std::string_view linha, Codificacao
     return texto;
 }
 
-void separaAdiante(std::string_view linha, CodificacaoLinhas codificacao,
+void separaAdiante(std::string_view linha, CodificacaoLinhas codificacao, Maquina maquina,
                    const TabelaInstrucoes& instrucoes, elemLinha& e, std::string& buffer,
                    LinhaSeparada& s) {
     s = LinhaSeparada{};
@@ -59,18 +59,21 @@ void separaAdiante(std::string_view linha, CodificacaoLinhas codificacao,
     for (size_t k = 0; k < e.operandos.size(); ++k)
         if (!comoTrecho(e.operandos[k], linha, s.operandos[k])) return;
     s.numOperandos = static_cast<uint8_t>(e.operandos.size());
+    if (!e.rotulo.empty()) s.fatosRotulo = fatosDoRotulo(e.rotulo, maquina, instrucoes);
     if (instrucao) {
         s.instrucao = static_cast<int16_t>(instrucao - instrucoes.entradas().data());
-        s.tamanhoJelmo = static_cast<int8_t>(tamanhoJelmoPelaForma(*instrucao->linha, e.operandos));
+        s.tamanhoJelmo =
+            static_cast<int8_t>(tamanhoJelmoPelaForma(*instrucao->linha, e.operandos, &s.formas));
     }
     s.estado = LinhaSeparada::Estado::Separada;
 }
 
 SeparacaoAdiantada::SeparacaoAdiantada(std::span<const std::string_view> linhas,
-                                       CodificacaoLinhas codificacao,
+                                       CodificacaoLinhas codificacao, Maquina maquina,
                                        const TabelaInstrucoes& instrucoes,
                                        LinhasPorCortar* porCortar)
-    : linhas_(linhas), porCortar_(porCortar), codificacao_(codificacao), instrucoes_(instrucoes),
+    : linhas_(linhas), porCortar_(porCortar), codificacao_(codificacao), maquina_(maquina),
+      instrucoes_(instrucoes),
       totalBlocos_(static_cast<uint32_t>((linhas.size() + kLinhasPorBloco - 1) / kLinhasPorBloco)),
       anel_(kLinhasNoAnel), prontos_(std::make_unique<std::atomic<uint32_t>[]>(kBlocosNoAnel)),
       thread_([this] { trabalha(); }) {
@@ -101,6 +104,7 @@ void SeparacaoAdiantada::entraNoBloco(uint32_t bloco) {
 void SeparacaoAdiantada::trabalha() {
     const std::span<const std::string_view> linhas = linhas_;
     const CodificacaoLinhas codificacao = codificacao_;
+    const Maquina maquina = maquina_;
     const uint32_t totalBlocos = totalBlocos_;
     LinhasPorCortar* const porCortar = porCortar_;
     LinhaSeparada* const anel = anel_.data();
@@ -123,7 +127,7 @@ void SeparacaoAdiantada::trabalha() {
         LinhaSeparada* const registros = anel + (bloco % kBlocosNoAnel) * kLinhasPorBloco;
         try {
             for (size_t i = primeira; i < fim; ++i)
-                separaAdiante(linhas[i], codificacao, instrucoes_, e, buffer,
+                separaAdiante(linhas[i], codificacao, maquina, instrucoes_, e, buffer,
                               registros[i - primeira]);
         } catch (...) { // out of memory: the pass splits the rest itself
             return;

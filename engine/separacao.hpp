@@ -17,19 +17,24 @@
 #include <vector>
 
 #include "corte.hpp"
+#include "jelmo_operandos.hpp"
 #include "orvandel/montagem.hpp"
 #include "tabelas.hpp"
 
 namespace orvandel {
 
 // One line as the splitter left it: where its splittable text (trechoDivisivel's) and its tokens
-// lie in the line, its operation's instruction row and, for a Jelmo instruction whose length
-// follows from its operands' forms, that length. Offsets take a quarter of the room of views.
+// lie in the line, its operation's instruction row, what its label's text tells and, for a Jelmo
+// instruction whose length follows from its operands' forms, that length. Offsets take a quarter of
+// the room of views.
 struct LinhaSeparada {
     struct Trecho {
         uint16_t inicio = 0;
         uint16_t tamanho = 0;
-        std::string_view em(std::string_view linha) const { return linha.substr(inicio, tamanho); }
+        // Built without substr's checks: a record's offsets lie inside the line it was made from.
+        std::string_view em(std::string_view linha) const {
+            return {linha.data() + inicio, tamanho};
+        }
     };
     static constexpr size_t kMaxOperandos = 4;
 
@@ -42,6 +47,8 @@ struct LinhaSeparada {
     uint8_t numOperandos = 0;
     int16_t instrucao = -1;  // the row in TabelaInstrucoes::entradas(), -1 for none
     int8_t tamanhoJelmo = 0; // tamanhoJelmoPelaForma's
+    FatosRotulo fatosRotulo; // fatosDoRotulo's, for a line with a label
+    FormasJelmo formas{};    // the general operands' forms, where tamanhoJelmo is found
     Trecho texto, rotulo, operacao;
     std::array<Trecho, kMaxOperandos> operandos{};
 
@@ -52,6 +59,11 @@ struct LinhaSeparada {
         e.operacao = operacao.em(linha);
         e.operandos.resize(numOperandos);
         for (size_t k = 0; k < numOperandos; ++k) e.operandos[k] = operandos[k].em(linha);
+    }
+    // The forms that the pass may take from the record: those of every general operand, where
+    // the thread found the Jelmo length (which only lines with one or two of them have).
+    std::span<const FormaEscrita> formasProntas() const {
+        return {formas.data(), tamanhoJelmo != 0 ? numOperandos : size_t{0}};
     }
 };
 
@@ -65,7 +77,7 @@ std::optional<std::string_view> separaEBusca(std::string_view linha, Codificacao
 // What the thread does for one line, into `s`: written in place, as a record built aside and
 // copied in would be read back wider than it was written, which stalls on pending stores. `e`
 // and `buffer` are the thread's own scratch space.
-void separaAdiante(std::string_view linha, CodificacaoLinhas codificacao,
+void separaAdiante(std::string_view linha, CodificacaoLinhas codificacao, Maquina maquina,
                    const TabelaInstrucoes& instrucoes, elemLinha& e, std::string& buffer,
                    LinhaSeparada& s);
 
@@ -82,7 +94,8 @@ class SeparacaoAdiantada {
     // Given `porCortar`, the lines are its own and still to be cut: the thread cuts each block
     // just before splitting it, and the pass, at each block, what the thread has not.
     SeparacaoAdiantada(std::span<const std::string_view> linhas, CodificacaoLinhas codificacao,
-                       const TabelaInstrucoes& instrucoes, LinhasPorCortar* porCortar = nullptr);
+                       Maquina maquina, const TabelaInstrucoes& instrucoes,
+                       LinhasPorCortar* porCortar = nullptr);
     ~SeparacaoAdiantada();
     SeparacaoAdiantada(const SeparacaoAdiantada&) = delete;
     SeparacaoAdiantada& operator=(const SeparacaoAdiantada&) = delete;
@@ -106,6 +119,7 @@ class SeparacaoAdiantada {
     std::span<const std::string_view> linhas_;
     LinhasPorCortar* porCortar_;
     CodificacaoLinhas codificacao_;
+    Maquina maquina_;
     // The thread's own copy: the run's table shares cache lines with what the pass writes on
     // every line, and reading it from the other core would bounce those lines between the two.
     const TabelaInstrucoes instrucoes_;

@@ -67,6 +67,16 @@ bool simboloBemFormado(std::string_view nome) {
                        [](char c) { return ehLetraOuSublinhado(c) || (c >= '0' && c <= '9'); });
 }
 
+FatosRotulo fatosDoRotulo(std::string_view rotulo, Maquina maquina,
+                          const TabelaInstrucoes& instrucoes) {
+    FatosRotulo fatos;
+    if (!simboloBemFormado(rotulo)) return fatos;
+    fatos.bemFormado = true;
+    fatos.reservado = simboloReservado(rotulo, maquina);
+    fatos.mnemonico = instrucoes.buscaEmQualquerCaixa(rotulo) != nullptr;
+    return fatos;
+}
+
 bool simboloReservado(std::string_view nome, Maquina maquina) {
     const std::span<const std::string_view> reservados = nomesReservados(maquina);
     return std::any_of(reservados.begin(), reservados.end(),

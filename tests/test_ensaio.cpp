@@ -93,7 +93,8 @@ TEST(Ensaio, CasosQueOEnsaioNaoPodeAntecipar) {
 }
 
 // A source long enough for the thread that splits ahead to go round its ring (32,768 lines),
-// with lines it leaves to the pass (quoted text, many operands, UTF-8) among those it splits.
+// with lines it leaves to the pass (quoted text, many operands, UTF-8) among those it splits,
+// and labels and operand forms whose facts the thread finds for the pass.
 TEST(Ensaio, FonteLongaSeparadaAdianteMontaIgual) {
     const std::vector<std::string> modelo = {
         "L{}: MOV X(R1), R2",
@@ -108,6 +109,11 @@ TEST(Ensaio, FonteLongaSeparadaAdianteMontaIgual) {
         "  DW 1, 2",
         "  ADD #X{}, (R3)+",
         "\t\t  HLT",
+        "{}Q: CLR (Y{}(r1))", // a malformed label; a displacement defined later
+        "Z{}: MOV -(r3), ((R4)+)",
+        "  MOV (h10(R7)), X{}+ZZ(R1)", // a displacement that reports
+        "  JSR r5, X{}(R7)",           // the second operand general, relative to the counter
+        "Y{}: EQU 2",
     };
     std::vector<std::string> linhas;
     for (int i = 0; linhas.size() < 50'000; ++i)
@@ -116,6 +122,9 @@ TEST(Ensaio, FonteLongaSeparadaAdianteMontaIgual) {
                 linha.replace(p, 2, std::to_string(i));
             linhas.push_back(linha);
         }
+    // Labels that are mnemonics or reserved, far enough on for the thread to have split them.
+    for (const char* linha : {"hlt: NOP", "Mov: HLT", "R3: NOP", "r7: MOV R1, R2", "9A: NOP"})
+        linhas.push_back(linha);
     linhas.push_back("FIM: HLT");
     confere("fonte longa", linhas);
 }

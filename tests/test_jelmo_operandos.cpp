@@ -103,7 +103,7 @@ TEST(OperandosJelmo, CodificaOperando) {
         ASSERT_TRUE(instrucao) << caso.linha;
         const LinhaJelmo linha{{*m, e.operandos, 0}, *instrucao->linha, 100};
         const bool fonte = e.operandos.size() == 2;
-        const OperandoCodificado r = codificaOperando(linha, e.operandos[0], fonte, 102);
+        const OperandoCodificado r = codificaOperando(linha, 0, fonte, 102);
         EXPECT_EQ(r.modo, caso.modo) << caso.linha;
         EXPECT_EQ(r.registrador, caso.registrador) << caso.linha;
         EXPECT_EQ(r.temPalavraExtra, caso.extra) << caso.linha;

@@ -49,7 +49,7 @@ TEST(SeparaAdiante, DaOQueAPassagemDaria) {
             elemLinha ahead, naPassagem;
             std::string buffer, outro;
             LinhaSeparada s;
-            separaAdiante(caso.linha, caso.codificacao, instrucoes, ahead, buffer, s);
+            separaAdiante(caso.linha, caso.codificacao, maquina, instrucoes, ahead, buffer, s);
             EXPECT_EQ(s.estado, caso.estado);
             if (s.estado != Estado::Separada) continue;
             const std::string_view texto = trechoDivisivel(caso.linha, outro, caso.codificacao);
