@@ -23,21 +23,23 @@ void Montador::limpaTabelas() {
     tabInstrucoes.limpa();
 }
 
-void Montador::preparaPassagens(Maquina alvo, size_t numLinhas,
-                                CodificacaoLinhas codificacaoFonte) {
+void Montador::preparaPassagens(Maquina alvo, CodificacaoLinhas codificacaoFonte) {
     maquina = alvo;
     codificacao = codificacaoFonte;
-    tamanhosJelmo.assign(ehJelmo(alvo) ? numLinhas : 0, 0);
-    ensaiadas.assign(numLinhas, {});
     tabInstrucoes.carrega(maquina);
     diag.zeraErros();
+}
+
+void Montador::preparaRegistrosPorLinha(size_t numLinhas) {
+    tamanhosJelmo.assign(ehJelmo(maquina) ? numLinhas : 0, 0);
+    ensaiadas.assign(numLinhas, {});
 }
 
 // The lines belong to the caller and go to the passes as an argument: nothing keeps them once
 // the run ends, however it ends.
 void Montador::executaMontagem(Maquina alvo, std::span<const std::string_view> fonte,
                                CodificacaoLinhas codificacaoFonte) {
-    preparaPassagens(alvo, fonte.size(), codificacaoFonte);
+    preparaPassagens(alvo, codificacaoFonte);
     primeiraPassagem(*this, fonte);
     segundaPassagem(*this, fonte);
 }
@@ -47,7 +49,7 @@ void Montador::executaMontagem(Maquina alvo, std::span<const std::string_view> f
 void Montador::executaMontagem(Maquina alvo, std::string_view texto,
                                CodificacaoLinhas codificacaoFonte) {
     LinhasPorCortar linhas(texto);
-    preparaPassagens(alvo, linhas.total(), codificacaoFonte);
+    preparaPassagens(alvo, codificacaoFonte);
     primeiraPassagem(*this, linhas.linhas(), &linhas);
     segundaPassagem(*this, linhas.linhas());
 }

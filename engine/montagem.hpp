@@ -110,8 +110,12 @@ struct Montador {
             escreveByte(endereco + i, bytes[static_cast<size_t>(i)], numLinha);
     }
 
-    // The machine, the per-line records and the instruction table for a run of `numLinhas`.
-    void preparaPassagens(Maquina alvo, size_t numLinhas, CodificacaoLinhas codificacao);
+    // The machine and the instruction table for a run.
+    void preparaPassagens(Maquina alvo, CodificacaoLinhas codificacao);
+    // The records per line (tamanhosJelmo, ensaiadas) for a run of `numLinhas`, all empty:
+    // pass 1 makes them once its thread, if it has one, is under way, so that the thread need
+    // not wait while these pages are zeroed.
+    void preparaRegistrosPorLinha(size_t numLinhas);
     // Empties the message list, zeroes the image, empties the symbol and instruction tables;
     // a recorded origin list starts with no line behind any byte.
     void limpaTabelas();

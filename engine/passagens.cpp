@@ -296,6 +296,7 @@ void primeiraPassagem(Montador& m, std::span<const std::string_view> linhas,
     std::vector<std::string_view> escritos;
     std::string maiusculo, rotulo;
     LinhasDaPassagem1 separadas(m, linhas, porCortar);
+    m.preparaRegistrosPorLinha(linhas.size());
     for (size_t i = 0; i < linhas.size(); ++i) {
         const auto numLinha = static_cast<int32_t>(i);
         anotaPosicao(m.rastreio ? &m.rastreio->passagem1 : nullptr, contPosicao);
