@@ -44,12 +44,12 @@ int32_t valorConstante(Montador& m, std::string_view operando, int32_t numLinha)
 // `fatos` are the label's (see fatosDoRotulo).
 void defineRotulo(Montador& m, const elemLinha& e, FatosRotulo fatos, int32_t contPosicao,
                   int32_t numLinha) {
-    int32_t existente = 0;
     if (!fatos.bemFormado) {
         m.diag.registraErro("Símbolo mal formado: " + trecho(e.rotulo), numLinha);
         return;
     }
-    if (resolveSimbolo(m, e.rotulo, existente, numLinha)) {
+    // A well-formed name holds no displacement: its lookup is all that resolving it would do.
+    if (m.tabSimbolos.busca(e.rotulo)) {
         m.diag.registraErro("Símbolo Redefinido: " + trecho(e.rotulo) + kSemCodigo, numLinha);
         return;
     }
@@ -102,12 +102,23 @@ int32_t geraInstrucao(Montador& m, const tipoInstrucao& instrucao,
     return soma32(contPosicao, tamanhoDaLinha(m, instrucao, operandos, numLinha));
 }
 
+// What pass 1 takes of a line's split besides its tokens.
+struct LinhaDividida {
+    const tipoInstrucao* instrucao = nullptr; // its operation's row, for an instruction
+    FatosRotulo rotulo;                       // for a line with a label
+    // A Jelmo instruction's, as the thread found them: its general operands' forms, and its
+    // length (0: not found), which is the one tamanhoJelmo finds, as the pass keeps it.
+    std::span<const FormaEscrita> formas;
+    int32_t tamanhoJelmo = 0;
+};
+
 // Pass 2 of an instruction line as rehearsed: the same, with the length taken as pass 2 will
 // take it; a length that pass 2 would work out again (and perhaps report) fails the rehearsal.
-int32_t ensaiaInstrucao(Montador& m, const tipoInstrucao& instrucao,
+int32_t ensaiaInstrucao(Montador& m, const tipoInstrucao& instrucao, const LinhaDividida& d,
                         std::span<const std::string_view> operandos, int32_t contPosicao,
                         int32_t numLinha) {
     if (!codificaInstrucao(m, instrucao, operandos, contPosicao, numLinha)) return contPosicao;
+    if (d.tamanhoJelmo != 0) return soma32(contPosicao, d.tamanhoJelmo);
     if (const std::optional<int32_t> tamanho = tamanhoConhecido(m, instrucao, numLinha))
         return soma32(contPosicao, *tamanho);
     m.ensaio->falha();
@@ -162,20 +173,21 @@ class FormasEmUso {
     Montador& m_;
 };
 
-// The counter after an instruction line in pass 1. Its operands are read as written: the length
-// rules and the encoders read them in any case, and quote them in upper case themselves.
-// `formas` are its Jelmo operands' forms where the thread ahead found them.
-int32_t contaInstrucao(Montador& m, const tipoInstrucao& instrucao,
-                       std::span<const std::string_view> operandos,
-                       std::span<const FormaEscrita> formas, int32_t contPosicao,
+// The counter after an instruction line in pass 1, whose split `d` holds its row. Its operands
+// are read as written: the length rules and the encoders read them in any case, and quote them
+// in upper case themselves.
+int32_t contaInstrucao(Montador& m, const LinhaDividida& d,
+                       std::span<const std::string_view> operandos, int32_t contPosicao,
                        int32_t numLinha) {
-    const int32_t depois = soma32(contPosicao, tamanhoDaLinha(m, instrucao, operandos, numLinha));
+    const tipoInstrucao& instrucao = *d.instrucao;
+    const int32_t tamanho =
+        d.tamanhoJelmo != 0 ? d.tamanhoJelmo : tamanhoDaLinha(m, instrucao, operandos, numLinha);
     if (m.ensaiaPassagem2) {
-        const FormasEmUso emUso(m, formas);
+        const FormasEmUso emUso(m, d.formas);
         ensaia(m, contPosicao, numLinha,
-               [&] { return ensaiaInstrucao(m, instrucao, operandos, contPosicao, numLinha); });
+               [&] { return ensaiaInstrucao(m, instrucao, d, operandos, contPosicao, numLinha); });
     }
-    return depois;
+    return soma32(contPosicao, tamanho);
 }
 
 // The counter after the operation of an upper-cased line in pass 1 that is no instruction: a
@@ -227,13 +239,6 @@ void emCaixaAlta(elemLinha& e, std::string_view texto, std::string_view maiuscul
         operando = mesmoTrecho(operando, texto, maiusculo);
 }
 
-// What pass 1 takes of a line's split besides its tokens.
-struct LinhaDividida {
-    const tipoInstrucao* instrucao = nullptr; // its operation's row, for an instruction
-    FatosRotulo rotulo;                       // for a line with a label
-    std::span<const FormaEscrita> formas;     // a Jelmo instruction's, as the thread found them
-};
-
 // Pass 1's lines split as written: by the thread ahead, in a run long enough to repay starting
 // one on a machine with a core to spare, and here wherever it has not. A Jelmo length the thread
 // found is kept as tamanhoJelmo would keep it, which then finds it.
@@ -263,8 +268,10 @@ class LinhasDaPassagem1 {
                 pronta->instrucao < 0
                     ? nullptr
                     : &m_.tabInstrucoes.entradas()[static_cast<size_t>(pronta->instrucao)];
-            if (pronta->tamanhoJelmo != 0 && i < m_.tamanhosJelmo.size())
+            if (pronta->tamanhoJelmo != 0 && i < m_.tamanhosJelmo.size()) {
                 m_.tamanhosJelmo[i] = pronta->tamanhoJelmo;
+                d.tamanhoJelmo = pronta->tamanhoJelmo;
+            }
             d.rotulo = pronta->fatosRotulo;
             d.formas = pronta->formasProntas();
             return pronta->texto.em(linha);
@@ -309,8 +316,7 @@ void primeiraPassagem(Montador& m, std::span<const std::string_view> linhas,
                 e.rotulo = emMaiusculas(e.rotulo, rotulo);
                 defineRotulo(m, e, d.rotulo, contPosicao, numLinha);
             }
-            contPosicao =
-                contaInstrucao(m, *d.instrucao, e.operandos, d.formas, contPosicao, numLinha);
+            contPosicao = contaInstrucao(m, d, e.operandos, contPosicao, numLinha);
             continue;
         }
         emCaixaAlta(e, texto, emMaiusculas(texto, maiusculo), escritos);
