@@ -44,12 +44,16 @@ inline __m128i cargaParcial(const char* p, size_t n) {
     return _mm_set_epi64x(static_cast<int64_t>(alto), static_cast<int64_t>(baixo));
 }
 
-// FFh in each lane k where texto[inicio + k] is one of `Cs`, 00h elsewhere and past the text.
-template <char... Cs> __m128i iguaisA(std::string_view texto, size_t inicio) {
+// The sixteen bytes of `texto` from `inicio` on, zeros past its end.
+inline __m128i blocoEm(std::string_view texto, size_t inicio) {
     const size_t n = std::min(kBloco, texto.size() - inicio);
     const char* const p = texto.data() + inicio;
-    const __m128i bytes =
-        n == kBloco ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)) : cargaParcial(p, n);
+    return n == kBloco ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)) : cargaParcial(p, n);
+}
+
+// FFh in each lane k where texto[inicio + k] is one of `Cs`, 00h elsewhere and past the text.
+template <char... Cs> __m128i iguaisA(std::string_view texto, size_t inicio) {
+    const __m128i bytes = blocoEm(texto, inicio);
     __m128i iguais = _mm_setzero_si128();
     ((iguais = _mm_or_si128(iguais, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Cs)))), ...);
     return iguais;

@@ -25,8 +25,9 @@ size_t contaLinhas(std::string_view texto) {
         __m128i porLane = _mm_setzero_si128();
         for (size_t blocos = 0; blocos < kBlocosPorSoma && inicio < texto.size();
              ++blocos, inicio += kBloco) {
-            const __m128i crs = iguaisA<'\r'>(texto, inicio);
-            const __m128i lfs = iguaisA<'\n'>(texto, inicio);
+            const __m128i bytes = blocoEm(texto, inicio); // read once for both
+            const __m128i crs = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'));
+            const __m128i lfs = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
             // A CR in the byte before each byte: this block's moved up a lane, the previous
             // block's last one into lane 0.
             const __m128i crAntes =

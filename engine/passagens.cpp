@@ -240,8 +240,8 @@ void emCaixaAlta(elemLinha& e, std::string_view texto, std::string_view maiuscul
 }
 
 // Pass 1's lines split as written: by the thread ahead, in a run long enough to repay starting
-// one on a machine with a core to spare, and here wherever it has not. A Jelmo length the thread
-// found is kept as tamanhoJelmo would keep it, which then finds it.
+// one on a machine with a core to spare, and here wherever it has not, with the same findings
+// either way. A Jelmo length found so is kept as tamanhoJelmo would keep it, which then finds it.
 class LinhasDaPassagem1 {
   public:
     LinhasDaPassagem1(Montador& m, std::span<const std::string_view> linhas,
@@ -268,25 +268,38 @@ class LinhasDaPassagem1 {
                 pronta->instrucao < 0
                     ? nullptr
                     : &m_.tabInstrucoes.entradas()[static_cast<size_t>(pronta->instrucao)];
-            if (pronta->tamanhoJelmo != 0 && i < m_.tamanhosJelmo.size()) {
-                m_.tamanhosJelmo[i] = pronta->tamanhoJelmo;
-                d.tamanhoJelmo = pronta->tamanhoJelmo;
-            }
+            guardaJelmo(i, pronta->tamanhoJelmo, pronta->formasProntas(), d);
             d.rotulo = pronta->fatosRotulo;
-            d.formas = pronta->formasProntas();
             return pronta->texto.em(linha);
         }
+        // What the thread finds for a line, found here.
         const std::optional<std::string_view> texto =
             separaEBusca(linha, m_.codificacao, m_.tabInstrucoes, e, buffer_, d.instrucao);
         if (texto && !e.rotulo.empty())
             d.rotulo = fatosDoRotulo(e.rotulo, m_.maquina, m_.tabInstrucoes);
+        if (texto && d.instrucao) {
+            const int32_t tamanho =
+                tamanhoJelmoPelaForma(*d.instrucao->linha, e.operandos, &formas_);
+            guardaJelmo(i, tamanho, {formas_.data(), tamanho != 0 ? e.operandos.size() : 0}, d);
+        }
         return texto;
     }
 
   private:
+    // Line i's Jelmo length, where its operands' forms settle it (0: they do not), kept for the
+    // line as tamanhoJelmo would keep it, with those forms.
+    void guardaJelmo(size_t i, int32_t tamanho, std::span<const FormaEscrita> formas,
+                     LinhaDividida& d) {
+        if (tamanho == 0 || i >= m_.tamanhosJelmo.size()) return;
+        m_.tamanhosJelmo[i] = static_cast<int8_t>(tamanho);
+        d.tamanhoJelmo = tamanho;
+        d.formas = formas;
+    }
+
     Montador& m_;
     std::span<const std::string_view> linhas_;
     std::string buffer_;
+    FormasJelmo formas_;                            // of the line the pass split itself last
     std::unique_ptr<SeparacaoAdiantada> adiantada_; // apart from the pass's hot stack
 };
 
