@@ -28,8 +28,8 @@ struct FormaRegistrador {
 
 // What an operand's text alone tells of its form, whatever the run defines: one of the register
 // forms taken apart (mode, register, and how the displacement of d(Rn) and (d(Rn)) is written),
-// or none of them. Worked out once per operand: by the thread ahead of pass 1 for the lines it
-// splits, which leaves the pass only the symbols to resolve.
+// or none of them. Worked out once per operand, with the line's length, by the thread ahead of
+// pass 1 or by the pass for a line it splits itself; the encoder then only resolves symbols.
 struct FormaEscrita {
     enum class Tipo : uint8_t {
         Outra,           // no register form: an address, an immediate, or malformed
@@ -54,10 +54,6 @@ using FormasJelmo = std::array<FormaEscrita, 2>;
 // `forma` is formaEscrita's for the operand.
 std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
                                                  const FormaEscrita& forma, int32_t numLinha);
-inline std::optional<FormaRegistrador> decompoeOperando(Montador& m, std::string_view operando,
-                                                        int32_t numLinha) {
-    return decompoeOperando(m, operando, formaEscrita(operando), numLinha);
-}
 // The number of a bare register name "R0" to "R7" (any case), as JSR, RTS and SOB write them.
 std::optional<int> registradorNomeado(std::string_view texto);
 

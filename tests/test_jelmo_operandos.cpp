@@ -62,7 +62,8 @@ TEST(OperandosJelmo, DecompoeAsFormasDeRegistrador) {
         {"(x(r7))", "R7", "X", 300, 7},
     };
     for (const CasoForma& caso : casos) {
-        const std::optional<FormaRegistrador> forma = decompoeOperando(*m, caso.operando, 0);
+        const std::optional<FormaRegistrador> forma =
+            decompoeOperando(*m, caso.operando, formaEscrita(caso.operando), 0);
         ASSERT_EQ(forma.has_value(), !caso.registrador.empty()) << caso.operando;
         if (!forma) continue;
         EXPECT_EQ("R" + std::to_string(forma->registrador), caso.registrador) << caso.operando;
