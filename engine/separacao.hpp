@@ -1,7 +1,7 @@
 // Splitting lines ahead of pass 1, on a second thread. A line's split and the lookup of its
 // operation depend on nothing the passes change, and on a long source they are a fifth of
 // pass 1; done by another core ahead of it, pass 1 only reads the results. The thread runs at
-// most a ring's worth of lines ahead, so its records take the same room (1 MB) at any source
+// most a ring's worth of lines ahead, so its records take the same room (1.7 MB) at any source
 // size.
 #pragma once
 
